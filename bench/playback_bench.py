@@ -15,7 +15,9 @@ the benchmark has run, and 2 when something it needs is missing.
 
 import argparse
 import array
+import base64
 import http.server
+import json
 import os
 import re
 import shutil
@@ -27,10 +29,12 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.parse
+import urllib.request
 
 from benchlib import (Background, Child, Missing, Results, clean_env, fmt, fresh_dirs, log,
                       missing_tools, no_bus, print_table, ratio_text, rotation, run, start_pulse,
-                      unused_port, write_catalogue)
+                      summarise, unused_port, wait_ready, write_catalogue)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_ROOT = os.path.dirname(HERE)
@@ -48,7 +52,6 @@ GAP_BYTES = int(GAP_SECONDS * BYTES_PER_SECOND)
 # Icecast's default burst-size: what a typical server sends at once to a new listener.
 BURST_BYTES = 65536
 
-SINK_COUNT = 8  # pipe sinks, so that the steady rounds can play side by side
 START_LIMIT = 15.0  # seconds a program may take to its first audio before the run counts as failed
 FAIL_LIMIT = 5.0  # seconds to wait for a refused/404/HTML failure
 STALL_LIMIT = 20.0  # seconds to wait for a stall to be reported (the baseline's takes 15 s or 60 s)
@@ -58,7 +61,13 @@ QUIET_BEFORE_RUN = 0.3  # seconds of silence on a sink before the next run start
 
 ZEFFIRA = "zeffira"
 BASELINE = "playbin"
-PROGRAMS = (ZEFFIRA, BASELINE)
+SERVER = "server"  # the bare-socket reading of a server's own latency
+PEERS = ("mpv",)  # peer players compared where installed
+CODECS = (("mp3", "MP3"), ("aac", "AAC"), ("ogg", "Ogg"))
+# Played side by side in the steady phase, each program on each: both server kinds.
+STEADY_STATIONS = tuple(f"{kind} {label}" for kind in ("Icecast", "no burst") for _, label in CODECS)
+SOAK_PERIOD = 10.0  # seconds between the soak's samples
+RECONNECTED = "Reconnected to"  # the player's line once it rode out a break
 
 
 # ---------------------------------------------------------------------------------------------
@@ -137,6 +146,132 @@ def serve_burst(lifetime):
     server = Server(("127.0.0.1", 0), Handler)
     print(server.server_address[1], flush=True)
     server.serve_forever()
+
+
+# ---------------------------------------------------------------------------------------------
+# A real streaming server: Debian's icecast2 with a configuration of its own, fed by ffmpeg.
+
+ICECAST_MOUNTS = {
+    # mount: ffmpeg's encoder options, the format and the Content-Type it announces
+    "mp3": (["-c:a", "libmp3lame", "-b:a", "128k"], "mp3", "audio/mpeg"),
+    "aac": (["-c:a", "aac", "-b:a", "96k"], "adts", "audio/aac"),
+    "ogg": (["-c:a", "libvorbis", "-q:a", "3"], "ogg", "application/ogg"),
+}
+ICECAST_BURST_FILL = 6.0  # seconds of source audio before the burst queue is full (64 KiB)
+ICECAST_CONFIG = """<icecast>
+  <hostname>127.0.0.1</hostname>
+  <location>bench</location>
+  <admin>bench@localhost</admin>
+  <limits>
+    <clients>100</clients>
+    <sources>{sources}</sources>
+    <queue-size>524288</queue-size>
+    <client-timeout>30</client-timeout>
+    <header-timeout>15</header-timeout>
+    <source-timeout>10</source-timeout>
+    <burst-on-connect>1</burst-on-connect>
+    <burst-size>{burst}</burst-size>
+  </limits>
+  <authentication>
+    <source-password>{password}</source-password>
+    <admin-user>admin</admin-user>
+    <admin-password>{password}</admin-password>
+  </authentication>
+  <listen-socket>
+    <port>{port}</port>
+    <bind-address>127.0.0.1</bind-address>
+  </listen-socket>
+  <fileserve>1</fileserve>
+  <paths>
+    <basedir>{folder}</basedir>
+    <logdir>{folder}</logdir>
+    <webroot>/usr/share/icecast2/web</webroot>
+    <adminroot>/usr/share/icecast2/admin</adminroot>
+  </paths>
+  <logging>
+    <accesslog>access.log</accesslog>
+    <errorlog>error.log</errorlog>
+    <loglevel>2</loglevel>
+  </logging>
+  <security>
+    <chroot>0</chroot>{owner}
+  </security>
+</icecast>
+"""
+
+
+class Icecast:
+    """icecast2 on 127.0.0.1 and one ffmpeg that encodes a tone in real time to its mounts.
+    Both run under the benchmark's time limit and end with it. Icecast refuses to run as root,
+    so as root it changes to nobody (its folder is writable for that); otherwise it runs as is."""
+
+    def __init__(self, background, folder):
+        self.background = background
+        self.folder = os.path.join(folder, "icecast")
+        os.makedirs(self.folder)
+        if os.geteuid() == 0:
+            # nobody must reach its folder (for the logs) through the benchmark's own.
+            os.chmod(folder, 0o711)
+            os.chmod(self.folder, 0o777)
+        self.port = unused_port()
+        self.password = "bench%d" % os.getpid()
+        self.base = f"http://127.0.0.1:{self.port}"
+
+    def start(self):
+        owner = ""
+        if os.geteuid() == 0:
+            owner = "\n    <changeowner><user>nobody</user><group>nogroup</group></changeowner>"
+        config = os.path.join(self.folder, "icecast.xml")
+        with open(config, "w") as f:
+            f.write(ICECAST_CONFIG.format(sources=len(ICECAST_MOUNTS), burst=BURST_BYTES - 1,
+                                          password=self.password, port=self.port,
+                                          folder=self.folder, owner=owner))
+        os.chmod(config, 0o644)
+        server = self.background.start(["icecast2", "-c", config], "icecast2", stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        wait_ready("icecast2", lambda: self._status() is not None, server)
+        command = ["ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-re", "-f", "lavfi",
+                   "-i", f"sine=frequency=440:sample_rate={RATE}"]
+        for mount, (options, form, content_type) in ICECAST_MOUNTS.items():
+            command += ["-ac", "2"] + options + ["-content_type", content_type, "-f", form,
+                                                 f"icecast://source:{self.password}@127.0.0.1:"
+                                                 f"{self.port}/{mount}"]
+        source = self.background.start(command, "ffmpeg (the Icecast source)", stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        wait_ready("the Icecast mounts", lambda: self._mounts() >= set(ICECAST_MOUNTS), source)
+        # A listener gets the burst only once the source has filled it.
+        time.sleep(ICECAST_BURST_FILL)
+
+    def url(self, mount):
+        return f"{self.base}/{mount}"
+
+    def _status(self):
+        try:
+            with urllib.request.urlopen(self.base + "/status-json.xsl", timeout=2) as reply:
+                return json.loads(reply.read().decode("utf-8", "replace"))
+        except (OSError, ValueError):
+            return None
+
+    def _mounts(self):
+        sources = ((self._status() or {}).get("icestats") or {}).get("source") or []
+        if isinstance(sources, dict):
+            sources = [sources]
+        return {s.get("listenurl", "").rsplit("/", 1)[-1] for s in sources}
+
+    def _admin(self, path):
+        request = urllib.request.Request(self.base + path)
+        token = base64.b64encode(f"admin:{self.password}".encode()).decode()
+        request.add_header("Authorization", "Basic " + token)
+        with urllib.request.urlopen(request, timeout=5) as reply:
+            return reply.read().decode("utf-8", "replace")
+
+    def drop_listeners(self, mount):
+        """Hangs up on every listener of `mount`, as a server restart would; how many."""
+        listing = self._admin(f"/admin/listclients?mount=/{mount}")
+        ids = re.findall(r"<ID>(\d+)</ID>", listing)
+        for client in ids:
+            self._admin(f"/admin/killclient?mount=/{mount}&id={client}")
+        return len(ids)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -268,12 +403,15 @@ class Bench:
         self.pulse_server = None
         self.serial = 0
         self.results = Results()
+        # Peer players join the comparison where they are installed.
+        self.programs = (ZEFFIRA, BASELINE) + tuple(p for p in PEERS if shutil.which(p))
+        self.icecast = None
 
     # -- set-up -------------------------------------------------------------------------------
 
     def check_tools(self):
         missing = missing_tools(("pulseaudio", "pactl", "gst-launch-1.0", "gst-inspect-1.0", "ffmpeg",
-                                 "timeout"))
+                                 "timeout", "icecast2"))
         if not os.access(self.zeffira, os.X_OK):
             missing.append(f"the zeffira binary ({self.zeffira}; build it first)")
         if not os.path.isfile(STREAM_SERVER):
@@ -306,9 +444,9 @@ class Bench:
             env["PULSE_SERVER"] = self.pulse_server
         return env
 
-    def start_pulse(self):
+    def start_pulse(self, sinks):
         modules = []
-        for index in range(SINK_COUNT):
+        for index in range(sinks):
             name = "bench" if index == 0 else f"bench{index}"
             fifo = os.path.join(self.folder, name + ".fifo")
             os.mkfifo(fifo)
@@ -335,7 +473,12 @@ class Bench:
         threading.Thread(target=lambda: proc.stdout.read(), daemon=True).start()
         return int(line)
 
-    def start_servers(self):
+    def start_servers(self, own=True):
+        self.icecast = Icecast(self.background, self.folder)
+        self.icecast.start()
+        self.stations = {f"Icecast {label}": self.icecast.url(codec) for codec, label in CODECS}
+        if not own:
+            return
         lifetime = str(int(self.args.time_limit + 60))
         paced = self.start_server([sys.executable, STREAM_SERVER, "--lifetime", lifetime,
                                    "--exit-on-stdin-eof"], "the test stream server")
@@ -344,6 +487,8 @@ class Bench:
         self.paced = f"http://127.0.0.1:{self.server_port(paced, 'the test stream server')}"
         self.burst = f"http://127.0.0.1:{self.server_port(burst, 'the burst server')}"
         self.refused = f"http://127.0.0.1:{unused_port()}/mp3"
+        self.stations.update({f"no burst {label}": f"{self.paced}/{codec}" for codec, label in CODECS})
+        self.stations["burst MP3"] = f"{self.burst}/mp3"
 
     # -- launching ----------------------------------------------------------------------------
 
@@ -352,6 +497,8 @@ class Bench:
         if program == ZEFFIRA:
             write_catalogue(env["XDG_DATA_HOME"], url)
             argv = [self.zeffira, "--headless", "--play", url]
+        elif program == "mpv":
+            argv = ["mpv", "--no-config", "--no-video", "--really-quiet", "--ao=pulse", url]
         else:
             argv = ["gst-launch-1.0", "-q", "playbin", "uri=" + url]
         child = Child(argv, env, program)
@@ -367,8 +514,7 @@ class Bench:
         self.results.record(key, program, value)
 
     def order(self, round_index):
-        return rotation(PROGRAMS, round_index)
-
+        return rotation(self.programs, round_index)
 
     # -- measurements -------------------------------------------------------------------------
 
@@ -377,10 +523,10 @@ class Bench:
         subprocess.run(["gst-inspect-1.0", "playbin"], env=self.child_env(),
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         capture = self.captures[0]
-        for program in PROGRAMS:
-            for codec in ("mp3", "ogg", "aac"):
+        for program in self.programs:
+            for codec, label in CODECS:
                 capture.arm()
-                child = self.launch(program, f"{self.burst}/{codec}")
+                child = self.launch(program, self.stations[f"Icecast {label}"])
                 first = capture.wait_first_audio(time.monotonic() + START_LIMIT,
                                                  also=lambda: child.exited_at is not None)
                 self.finish(child)
@@ -393,8 +539,9 @@ class Bench:
                     log("  " + text)
                 capture.wait_quiet(QUIET_BEFORE_RUN, 3)
 
-    def start_up(self, station, url, with_memory):
+    def start_up(self, station):
         """Time to first audio, alone on the default sink; memory read a little later."""
+        url = self.stations[station]
         capture = self.captures[0]
         for round_index in range(self.args.runs):
             for program in self.order(round_index):
@@ -410,13 +557,10 @@ class Bench:
                         began = child.line_time("Starting playback")
                         if began is not None:
                             self.record(("launch", station), program, began - child.launched)
-                    if with_memory:
-                        time.sleep(max(0.0, first + PSS_AFTER - time.monotonic()))
-                        pss = child.memory_kib()[0]
-                        if pss is not None:
-                            self.record(("pss", station), program, pss / 1024)
-                    else:
-                        time.sleep(0.3)
+                    time.sleep(max(0.0, first + PSS_AFTER - time.monotonic()))
+                    pss = child.memory_kib()[0]
+                    if pss is not None:
+                        self.record(("pss", station), program, pss / 1024)
                 else:
                     self.record(("start", station), program, None)
                     log(f"  {program} gave no audio on {station} within {START_LIMIT:.0f} s")
@@ -424,6 +568,27 @@ class Bench:
                 capture.disarm()
                 log(f"  start-up {station:<14} {program:<8} "
                     + (f"{first - child.launched:.3f} s" if first else "none"))
+
+    def server_latency(self, station):
+        """What no client can beat: a bare socket's time from connecting to the first byte of
+        audio, asking for ICY metadata as GStreamer's HTTP source does."""
+        url = urllib.parse.urlsplit(self.stations[station])
+        for _ in range(self.args.runs):
+            began = time.monotonic()
+            with socket.create_connection((url.hostname, url.port), timeout=START_LIMIT) as sock:
+                sock.sendall(f"GET {url.path} HTTP/1.1\r\nHost: {url.netloc}\r\n"
+                             "Icy-MetaData: 1\r\nConnection: close\r\n\r\n".encode())
+                received = b""
+                while True:
+                    block = sock.recv(65536)
+                    if not block:
+                        break
+                    received += block
+                    end = received.find(b"\r\n\r\n")
+                    if end >= 0 and len(received) > end + 4:
+                        self.record(("server", station), SERVER, time.monotonic() - began)
+                        break
+            time.sleep(0.2)
 
     def failures(self):
         cases = [("refused", self.refused), ("HTTP 404", f"{self.paced}/404"),
@@ -457,10 +622,8 @@ class Bench:
         return None if when is None else when - child.launched
 
     def steady_rounds(self):
-        """Plays every station with both programs side by side, each on its own pipe sink,
-        for the steady phase; stalled stations are waited on meanwhile."""
-        stations = [("MP3", f"{self.paced}/mp3"), ("Ogg Vorbis", f"{self.paced}/ogg"),
-                    ("AAC", f"{self.paced}/aac"), ("burst MP3", f"{self.burst}/mp3")]
+        """Plays every steady station with every program side by side, each on its own pipe
+        sink, for the steady phase; stalled stations are waited on meanwhile."""
         stalls = [("stall", f"{self.paced}/stall"),
                   ("headers, stall", f"{self.paced}/headers-then-stall")]
         duration = self.args.steady
@@ -470,14 +633,14 @@ class Bench:
             players = []
             sinks = iter(self.captures)
             for program in self.order(round_index):
-                for station, url in stations:
+                for station in STEADY_STATIONS:
                     capture = next(sinks)
                     capture.arm()
                     players.append({"station": station, "program": program, "capture": capture,
-                                    "child": self.launch(program, url, capture.name)})
+                                    "child": self.launch(program, self.stations[station], capture.name)})
                     time.sleep(0.1)
             stalled = []
-            for program in self.order(round_index):
+            for program in (ZEFFIRA, BASELINE):
                 for name, url in stalls:
                     stalled.append((name, program, self.launch(program, url)))
             try:
@@ -537,12 +700,100 @@ class Bench:
                 return
             time.sleep(0.02)
 
+    # -- soak ---------------------------------------------------------------------------------
+
+    def soak(self, minutes):
+        """Plays the Icecast MP3 station for `minutes`, the server hanging up on it every
+        --drop-every seconds; PSS, private memory and CPU every SOAK_PERIOD seconds."""
+        capture = self.captures[0]
+        capture.arm()
+        child = self.launch(ZEFFIRA, self.stations["Icecast MP3"])
+        if capture.wait_first_audio(child.launched + START_LIMIT) is None:
+            raise Missing("the player gave no audio on the Icecast MP3 station:\n" + child.output()[-2000:])
+        began = time.monotonic()
+        end = began + minutes * 60
+        next_drop = began + self.args.drop_every
+        drops, recovered, samples = 0, 0, []
+        cpu_before, at_before = child.cpu_seconds(), began
+        log(f"soak: {minutes:g} min on Icecast MP3, the server hanging up every "
+            f"{self.args.drop_every:.0f} s; a sample every {SOAK_PERIOD:.0f} s")
+        while time.monotonic() < end:
+            self.background.check()
+            due = min(end, at_before + SOAK_PERIOD)
+            while time.monotonic() < due:
+                if time.monotonic() >= next_drop:
+                    dropped_at = time.monotonic()
+                    reconnects = child.output().count(RECONNECTED)
+                    dropped = self.icecast.drop_listeners("mp3") > 0
+                    drops += dropped
+                    next_drop = dropped_at + self.args.drop_every
+                    # Ridden out: the player reconnected and audio flows after that.
+                    deadline = dropped_at + 20
+                    back = False
+                    while dropped and not back and time.monotonic() < deadline:
+                        time.sleep(0.1)
+                        again = child.output().count(RECONNECTED) > reconnects
+                        back = again and time.monotonic() - capture.last_audio < 0.2
+                    recovered += back
+                    log(f"  +{dropped_at - began:5.0f} s  "
+                        + ("no listener to hang up on" if not dropped else
+                           "server hung up; reconnected and playing" if back else
+                           "server hung up; NOT playing again within 20 s"))
+                time.sleep(0.1)
+            if child.exited_at is not None:
+                raise Missing("the player quit during the soak:\n" + child.output()[-2000:])
+            now, cpu = time.monotonic(), child.cpu_seconds()
+            fields = child.memory_fields()
+            if cpu is None or "Pss" not in fields:
+                break
+            # Written pages (heap, stacks, buffers) grow with a leak whatever else runs; PSS
+            # also moves when other processes map or drop the same libraries.
+            written = fields.get("Private_Dirty", 0) + fields.get("Swap", 0)
+            samples.append((now - began, fields["Pss"] / 1024, written / 1024,
+                            100 * (cpu - cpu_before) / (now - at_before)))
+            cpu_before, at_before = cpu, now
+            log(f"  +{now - began:5.0f} s  PSS {samples[-1][1]:6.1f} MiB  written {samples[-1][2]:6.1f} MiB  "
+                f"CPU {samples[-1][3]:5.2f} %")
+        playing = time.monotonic() - capture.last_audio < 1.0
+        self.finish(child)
+        capture.disarm()
+        self.soak_report(minutes, samples, drops, recovered, playing)
+
+    def soak_report(self, minutes, samples, drops, recovered, playing):
+        if len(samples) < 3:
+            raise Missing("the soak was too short for a trend (fewer than 3 samples)")
+        rows = []
+        for name, column in (("PSS", 1), ("written memory (Private_Dirty + Swap)", 2)):
+            points = [(t, s[column]) for s in samples for t in (s[0],)]
+            slope, noise = trend(points)
+            half = trend(points[len(points) // 2:])[0] if len(points) >= 6 else None
+            rows.append((f"{name} growth per hour", f"{slope * 3600:+.2f} MiB",
+                         f"{half * 3600:+.2f} MiB" if half is not None else "-",
+                         f"{points[0][1]:.1f} -> {points[-1][1]:.1f} MiB", f"+-{noise:.2f} MiB"))
+        cpus = [s[3] for s in samples]
+        rows.append(("CPU (median of the samples)", f"{statistics.median(cpus):.2f} %", "",
+                     f"{min(cpus):.2f} to {max(cpus):.2f} %", ""))
+        rows.append(("server hang-ups / playing again", f"{drops} / {recovered}", "", "", ""))
+        rows.append(("playing at the end", "yes" if playing else "NO", "", "", ""))
+        print_table(f"Soak: zeffira on Icecast MP3 for {minutes:g} min, {len(samples)} samples",
+                    ("measurement", "whole soak", "second half", "first -> last", "noise"), rows,
+                    "growth: least-squares slope of the samples, scaled to an hour; noise: the "
+                    "standard deviation of the samples around that line. Written memory is what a "
+                    "leak grows; PSS also moves when other processes map or drop the same "
+                    "libraries. A short soak scales a few minutes to an hour: read it together "
+                    "with the noise.")
+
     # -- report -------------------------------------------------------------------------------
 
     def report(self, start_timeout):
         stall_bound = start_timeout + 0.5
         rows = []
         values, median = self.results.values, self.results.median
+        peers = [p for p in self.programs if p not in (ZEFFIRA, BASELINE)]
+
+        def spread(key, program):
+            got = [v for v in values(key, program) if v is not None]
+            return max(got) / min(got) if len(got) > 1 and min(got) > 0 else None
 
         def row(name, key, unit, target, check):
             z, b = median(key, ZEFFIRA), median(key, BASELINE)
@@ -555,22 +806,40 @@ class Bench:
             b_text = fmt(b, unit)
             if b is None and values(key, BASELINE):
                 b_text = "none" if key[0] != "fail" else f"> {STALL_LIMIT:.0f} s"
-            rows.append((name, fmt(z, unit), b_text, ratio_text(ratio), target, verdict))
+            cells = [name, fmt(z, unit), b_text, ratio_text(ratio)]
+            for peer in peers:
+                p = median(key, peer)
+                cells += [fmt(p, unit), ratio_text(z / p if z is not None and p else None)]
+            zs, bs = spread(key, ZEFFIRA), spread(key, BASELINE)
+            cells += [f"{zs:.2f} / {bs:.2f}" if zs and bs else "", target, verdict]
+            rows.append(tuple(cells))
+            summarise("playback", name, fmt(z, unit), b_text, ratio_text(ratio), target, verdict)
 
-        for station in ("burst MP3", "burst Ogg", "burst AAC"):
-            row(f"first audio, {station}", ("start", station), "s", "<= 0.25 s, <= 0.6x",
-                lambda z, r: z <= 0.25 and r is not None and r <= 0.6)
-        row("first audio, no burst MP3", ("start", "no burst MP3"), "s", "<= 0.5 s",
-            lambda z, r: z <= 0.5)
-        launch = [v for station in ("burst MP3", "burst Ogg", "burst AAC", "no burst MP3")
-                  for v in values(("launch", station), ZEFFIRA)]
+        def ratio_at_most(limit):
+            return lambda z, r: r is not None and r <= limit
+
+        for _, label in CODECS:
+            row(f"first audio, Icecast {label}", ("start", f"Icecast {label}"), "s", "<= 0.6x",
+                ratio_at_most(0.6))
+            server = median(("server", f"Icecast {label}"), SERVER)
+            rows.append((f"  of which Icecast's own latency", fmt(server, "s"))
+                        + ("",) * (len(rows[0]) - 2))
+        row("first audio, burst MP3 (own server)", ("start", "burst MP3"), "s", "<= 0.6x",
+            ratio_at_most(0.6))
+        for _, label in CODECS:
+            row(f"first audio, no burst {label}", ("start", f"no burst {label}"), "s", "<= 0.5 s",
+                lambda z, r: z <= 0.5)
+        launch = [v for station in self.stations for v in values(("launch", station), ZEFFIRA)]
         if launch:
-            rows.append(("  of which launch to 'Starting playback'",
-                         fmt(statistics.median(launch), "s"), "", "", "", ""))
-        for station in ("burst MP3", "MP3", "Ogg Vorbis", "AAC"):
+            rows.append(("  of which launch to 'Starting playback'", fmt(statistics.median(launch), "s"))
+                        + ("",) * (len(rows[0]) - 2))
+        for station in STEADY_STATIONS:
+            row(f"CPU, {station}", ("cpu", station), "%", "<= 1.0x", ratio_at_most(1.0))
+        for station in [s for s in self.stations if s != "burst MP3"]:
+            row(f"PSS, {station}", ("pss", station), "MiB", "<= 1.2x", ratio_at_most(1.2))
+        for station in STEADY_STATIONS:
             key = ("gaps", station)
             z, b = values(key, ZEFFIRA), values(key, BASELINE)
-            label = station if station.startswith("burst") else "no burst " + station
 
             def dropouts(got):
                 if not got:
@@ -579,32 +848,42 @@ class Bench:
                 stopped = sum(v is None for v in got)
                 return text + (f", {stopped} stopped" if stopped else "")
 
-            zt, bt = dropouts(z), dropouts(b)
             ok = bool(z) and None not in z and sum(z) == 0
-            rows.append((f"dropouts > 50 ms, {label}", zt, bt, "", "none", "ok" if ok else "over"))
-        for station in ("MP3", "Ogg Vorbis", "AAC"):
-            row(f"CPU, {station}", ("cpu", station), "%", "<= 1.0x",
-                lambda z, r: r is not None and r <= 1.0)
-        for station, key in (("MP3", "burst MP3"), ("Ogg Vorbis", "burst Ogg"), ("AAC", "burst AAC")):
-            row(f"PSS, {station}", ("pss", key), "MiB", "<= 1.2x",
-                lambda z, r: r is not None and r <= 1.2)
+            cells = [f"dropouts > 50 ms, {station}", dropouts(z), dropouts(b), ""]
+            for peer in peers:
+                cells += [dropouts(values(key, peer)), ""]
+            rows.append(tuple(cells + ["", "none", "ok" if ok else "over"]))
+            summarise("playback", cells[0], dropouts(z), dropouts(b), "", "none", "ok" if ok else "over")
         for name in ("refused", "HTTP 404", "HTML page"):
             row(f"failure, {name}", ("fail", name), "s", "< 1 s", lambda z, r: z < 1.0)
         for name in ("stall", "headers, stall"):
             row(f"failure, {name}", ("fail", name), "s", f"<= {stall_bound:.1f} s",
                 lambda z, r: z <= stall_bound)
 
+        header = ["measurement", "zeffira", "playbin", "ratio"]
+        for peer in peers:
+            header += [peer, "ratio"]
+        header += ["max/min z / p", "target", ""]
+        missing_peers = [p for p in PEERS if p not in peers]
         print_table(
-            f"Playback: zeffira --headless against gst-launch-1.0 playbin, medians of "
-            f"{self.args.runs} runs each; steady phase {self.args.steady:.0f} s",
-            ("measurement", "zeffira", "playbin", "ratio", "target", ""), rows,
+            f"Playback: zeffira --headless against gst-launch-1.0 playbin"
+            + "".join(f" and {p}" for p in peers) + f", medians of {self.args.runs} runs each; "
+            f"steady phase {self.args.steady:.0f} s",
+            tuple(header), rows,
             "first audio: launch to the first non-silent sample leaving the sound server. "
+            "Icecast: icecast2 on loopback with its 64 KiB burst, fed by ffmpeg; no burst: the test "
+            "server, paced from the first byte; burst MP3: the benchmark's own burst server. "
             "dropouts: exact silence over 50 ms after the first audio; 'stopped': the program "
             "quit or went silent before the steady phase ended. "
-            "CPU: share of one core while playing. PSS: read alone, "
-            f"{PSS_AFTER:.0f} s after the first audio. failure: launch to 'Player item failed' "
-            "(playbin: to its error exit). stall bound: kStartTimeout "
-            f"({start_timeout:.1f} s) + 0.5 s for start-up and the watchdog's period.")
+            "CPU: share of one core while playing, every program and station side by side. "
+            f"PSS: read alone, {PSS_AFTER:.0f} s after the first audio. failure: launch to "
+            "'Player item failed' (others: to their error exit). stall bound: kStartTimeout "
+            f"({start_timeout:.1f} s) + 0.5 s for start-up and the watchdog's period. max/min: the "
+            "spread of zeffira's and playbin's runs, a measure of the noise. Icecast's own latency: "
+            "a bare socket's time from connecting to the first byte of audio, which no player "
+            "can beat. The ratios are "
+            "against playbin"
+            + (f"; {', '.join(missing_peers)} not installed, not measured." if missing_peers else "."))
 
     def cleanup(self):
         for child in list(self.children):
@@ -613,6 +892,19 @@ class Bench:
         for capture in self.captures:
             capture.close()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def trend(points):
+    """Least-squares slope (per second) through (t, value) points and the standard deviation
+    of the points around the line."""
+    n = len(points)
+    mean_t = sum(t for t, _ in points) / n
+    mean_v = sum(v for _, v in points) / n
+    var_t = sum((t - mean_t) ** 2 for t, _ in points)
+    slope = sum((t - mean_t) * (v - mean_v) for t, v in points) / var_t if var_t else 0.0
+    residuals = [v - (mean_v + slope * (t - mean_t)) for t, v in points]
+    noise = (sum(r * r for r in residuals) / n) ** 0.5
+    return slope, noise
 
 
 def start_timeout_seconds():
@@ -636,6 +928,12 @@ def main():
                         help="3 runs each and a 10 s steady phase")
     parser.add_argument("--runs", type=int, help="runs of each measurement per program")
     parser.add_argument("--steady", type=float, help="seconds of the steady phase")
+    parser.add_argument("--soak", type=float, metavar="MINUTES",
+                        help="instead of the benchmark: play the Icecast MP3 station for MINUTES, "
+                             "the server hanging up every --drop-every seconds, and report the "
+                             "growth of memory per hour")
+    parser.add_argument("--drop-every", type=float, default=180.0, metavar="SECONDS",
+                        help="seconds between the server's hang-ups in the soak (default 180)")
     parser.add_argument("--burst-server", action="store_true", help=argparse.SUPPRESS)
     parser.add_argument("--lifetime", type=float, default=600, help=argparse.SUPPRESS)
     args = parser.parse_args()
@@ -646,8 +944,14 @@ def main():
 
     args.runs = args.runs or (3 if args.quick else 5)
     args.steady = args.steady or (10.0 if args.quick else 30.0)
+    programs = 2 + len(PEERS)
+    stations = 3 * len(CODECS) + 1
     # Everything the benchmark starts is gone after this, whatever happens to the benchmark.
-    args.time_limit = 2 * (60 + args.runs * (3 * 2 * 4 + 2 * 7 + 3 * 2 * 1 + args.steady + 12))
+    if args.soak:
+        args.time_limit = 120 + args.soak * 60
+    else:
+        args.time_limit = 2 * (90 + args.runs * programs * (stations * 4 + 3 * 2)
+                               + args.runs * (args.steady + 20))
 
     bench = Bench(args)
 
@@ -655,16 +959,23 @@ def main():
         start_timeout = start_timeout_seconds()
         bench.check_tools()
         began = time.monotonic()
+        if args.soak:
+            bench.start_servers(own=False)
+            bench.start_pulse(1)
+            bench.soak(args.soak)
+            print(f"(soak took {time.monotonic() - began:.0f} s)")
+            return
         bench.start_servers()
-        bench.start_pulse()
+        bench.start_pulse(len(STEADY_STATIONS) * len(bench.programs))
         bench.warm_up()
         log("start-up (alone on the sink)")
-        for codec, station in (("mp3", "burst MP3"), ("ogg", "burst Ogg"), ("aac", "burst AAC")):
-            bench.start_up(station, f"{bench.burst}/{codec}", with_memory=True)
-        bench.start_up("no burst MP3", f"{bench.paced}/mp3", with_memory=False)
+        for station in bench.stations:
+            bench.start_up(station)
+            if station.startswith("Icecast"):
+                bench.server_latency(station)
         log("failure detection")
         bench.failures()
-        log("steady playback, both programs side by side, each on its own sink")
+        log("steady playback, every program side by side, each station on its own sink")
         bench.steady_rounds()
         bench.report(start_timeout)
         print(f"(benchmark took {time.monotonic() - began:.0f} s)")
